@@ -1,0 +1,191 @@
+// The signature line, the key files and the acceptance rules, with a stand-in
+// for the cryptography: a "signature" here is the key's name and a hash of
+// the signed bytes, enough to see which bytes and which key were used.
+#include <gtest/gtest.h>
+
+#include "feed/feed_signature.h"
+
+namespace {
+
+constexpr char kP256Pem[] =
+    "-----BEGIN PUBLIC KEY-----\n"
+    "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
+    "Id77uyAF4y6DK8ZTY66VfhJHuCEaHac7puI3WPO9dNWa2XKnjs8ok0w5lA==\n"
+    "-----END PUBLIC KEY-----\n";
+
+FeedKey testKey(uint8_t seed) {
+    FeedKey key;
+    key.point[0] = 4;
+    for (std::size_t i = 1; i < key.point.size(); ++i)
+        key.point[i] = static_cast<uint8_t>(seed + i);
+    key.id = feedKeyId(key.point);
+    return key;
+}
+
+std::array<uint8_t, 64> fakeSign(const FeedKey& key, std::string_view message) {
+    std::array<uint8_t, 64> sig{};
+    std::copy(key.point.begin(), key.point.begin() + 32, sig.begin());
+    const std::size_t h = std::hash<std::string_view>{}(message);
+    for (std::size_t i = 0; i < sizeof h; ++i) sig[32 + i] = static_cast<uint8_t>(h >> (8 * i));
+    return sig;
+}
+
+bool fakeVerify(const FeedKey& key, std::string_view message, const std::array<uint8_t, 64>& sig) {
+    return sig == fakeSign(key, message);
+}
+
+std::string signedDocument(std::string_view body, const FeedKey& key, uint64_t serial = 7,
+                           std::string_view expires = "2030-01-31", std::string_view end = "\n") {
+    const std::string prefix = std::string(body) + signatureLinePrefix(serial, expires, key.id);
+    return std::string(body) + signatureLine(prefix.substr(body.size()), fakeSign(key, prefix)) +
+           std::string(end);
+}
+
+const std::string kBody = ":BEGINTIP\r\nNUMBER 1\r\nTITLE x\r\n:END\r\n";
+
+}  // namespace
+
+TEST(SignatureLine, OnlyOneWellFormedLastLineIsRead) {
+    const FeedKey key = testKey(1);
+    const std::string good = signedDocument(kBody, key);
+    const std::string line = good.substr(kBody.size(), good.size() - kBody.size() - 1);
+    const std::string sig = line.substr(line.find(" sig=") + 5);
+    std::string twoSpellings = line;  // the last digit's unused bits set
+    twoSpellings[twoSpellings.size() - 3] += 1;
+    using P = SignatureProblem;
+    const struct {
+        const char* name;
+        std::string document;
+        P want;
+    } cases[] = {
+        {"LF after", good, P::None},
+        {"CRLF after", kBody + line + "\r\n", P::None},
+        {"nothing after", kBody + line, P::None},
+        {"only a line", line, P::None},
+        {"none", kBody, P::NoSignature},
+        {"marker inside a line", kBody + " " + line, P::NoSignature},
+        {"twice", kBody + line + "\n" + line + "\n", P::SignedTwice},
+        {"signed over", signedDocument(good, key), P::SignedTwice},
+        {"text after", kBody + line + "\n:BEGINTIP\n", P::NotAtEnd},
+        {"blank line after", kBody + line + "\n\n", P::NotAtEnd},
+        {"lone CR after", kBody + line + "\rX", P::NotAtEnd},
+        {"oversized", kBody + line + std::string(kMaxSignatureLine, 'A'), P::Malformed},
+        {"truncated sig", kBody + line.substr(0, line.size() - 4), P::Malformed},
+        {"cut before sig", kBody + line.substr(0, line.find(" sig=")), P::Malformed},
+        {"sig too long", kBody + line + "AAAA", P::Malformed},
+        {"sig spelt another way", kBody + twoSpellings, P::Malformed},
+        {"sig not base64", kBody + line.substr(0, line.size() - 4) + "!!==", P::Malformed},
+        {"other version", kBody + ";heralder-signature v2" + line.substr(line.find(" serial=")),
+         P::Malformed},
+        {"serial 0", signedDocument(kBody, key, 0), P::Malformed},
+        {"no such day", signedDocument(kBody, key, 7, "2030-02-29"), P::Malformed},
+        {"date form", signedDocument(kBody, key, 7, "01-31-2030"), P::Malformed},
+        {"fields reordered",
+         kBody + ";heralder-signature v1 expires=2030-01-31 serial=7 key=" + key.id + " sig=" + sig,
+         P::Malformed},
+    };
+    for (const auto& c : cases) {
+        const SignatureReading r = readSignatureLine(c.document);
+        EXPECT_EQ(r.problem, c.want) << c.name;
+        EXPECT_EQ(r.line.has_value(), c.want == P::None) << c.name;
+    }
+    const SignatureReading r = readSignatureLine(good);
+    ASSERT_TRUE(r.line);
+    EXPECT_EQ(r.line->signedBytes, kBody + line.substr(0, line.find(" sig=")));
+    EXPECT_EQ(r.line->serial, 7u);
+    EXPECT_EQ(r.line->expires, "2030-01-31");
+    EXPECT_EQ(unsignedPart(good), kBody);
+    EXPECT_EQ(unsignedPart(kBody + line + "\n:END\n"), kBody + line + "\n:END\n");
+}
+
+// Signed by a key the agent holds, not expired by more than a day, and no
+// older than what was accepted before: anything else is refused.
+TEST(CheckFeedSignature, KeyExpiryAndSerialDecide) {
+    const FeedKey oldKey = testKey(1), newKey = testKey(50), otherKey = testKey(99);
+    const std::vector<FeedKey> both = {oldKey, newKey}, justOld = {oldKey};
+    const int64_t expires = *isoDateToDay("2030-01-31");
+    std::string changed = signedDocument(kBody, oldKey);
+    changed[3] ^= 1;
+    using P = SignatureProblem;
+    const struct {
+        const char* name;
+        std::string document;
+        const std::vector<FeedKey>& keys;
+        int64_t today;
+        uint64_t lowest;
+        P want;
+    } cases[] = {
+        {"valid", signedDocument(kBody, oldKey), justOld, expires, 0, P::None},
+        {"second key", signedDocument(kBody, newKey), both, expires, 0, P::None},
+        {"a day late", signedDocument(kBody, oldKey), justOld, expires + 1, 0, P::None},
+        {"two days late", signedDocument(kBody, oldKey), justOld, expires + 2, 0, P::Expired},
+        {"same serial", signedDocument(kBody, oldKey, 7), justOld, expires, 7, P::None},
+        {"lower serial", signedDocument(kBody, oldKey, 6), justOld, expires, 7, P::OlderSerial},
+        {"changed byte", changed, justOld, expires, 0, P::BadSignature},
+        {"other key", signedDocument(kBody, otherKey), both, expires, 0, P::UnknownKey},
+        {"new key not built in", signedDocument(kBody, newKey), justOld, expires, 0, P::UnknownKey},
+        {"unsigned", kBody, both, expires, 0, P::NoSignature},
+    };
+    for (const auto& c : cases) {
+        const SignatureVerdict v =
+            checkFeedSignature(c.document, c.keys, fakeVerify, c.today, c.lowest);
+        EXPECT_EQ(v.problem, c.want) << c.name;
+    }
+}
+
+TEST(PublicKeyPem, OnlyP256SubjectPublicKeyInfo) {
+    const auto key = readPublicKeyPem(kP256Pem);
+    ASSERT_TRUE(key);
+    EXPECT_EQ(key->id, "8c0818ae6d221113");
+    EXPECT_EQ(publicKeyPem(key->point), kP256Pem);  // the tool writes what OpenSSL writes
+    std::string crlf;
+    for (char c : std::string(kP256Pem))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    EXPECT_TRUE(readPublicKeyPem(crlf));
+    const char* refused[] = {
+        "",
+        // P-384
+        "-----BEGIN PUBLIC KEY-----\n"
+        "MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAEB8L6GrCDw5GYYuf08zBmge46JF+COS9S\n"
+        "AzbUUmybIDZHqdgDt647Ra6RNRL1hrim6EFsTH/ALiWuIIAz8cdnyMj/14Zv6Xoe\n"
+        "/VF57tj4koRNk5W8chUCsn8UD0Gjb75B\n"
+        "-----END PUBLIC KEY-----\n",
+        // the same P-256 key, compressed
+        "-----BEGIN PUBLIC KEY-----\n"
+        "MDkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDIgACjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
+        "Id77uyAF4y6DK8Y=\n"
+        "-----END PUBLIC KEY-----\n",
+        // cut short
+        "-----BEGIN PUBLIC KEY-----\n"
+        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
+        "-----END PUBLIC KEY-----\n",
+        // a private key file given by mistake
+        "-----BEGIN PRIVATE KEY-----\n"
+        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
+        "Id77uyAF4y6DK8ZTY66VfhJHuCEaHac7puI3WPO9dNWa2XKnjs8ok0w5lA==\n"
+        "-----END PRIVATE KEY-----\n",
+    };
+    for (const char* pem : refused) EXPECT_FALSE(readPublicKeyPem(pem)) << pem;
+}
+
+TEST(SignatureDates, RealDaysOnly) {
+    EXPECT_EQ(isoDateToDay("2000-01-01"), 10957);
+    for (const char* date : {"2000-01-01", "2024-02-29", "2030-12-31", "9999-12-31"})
+        EXPECT_EQ(dayToIsoDate(isoDateToDay(date).value()), date);
+    for (const char* date : {"1999-12-31", "2023-02-29", "2030-13-01", "2030-00-10", "2030-01-00",
+                             "2030-1-01", "2030/01/01", "+030-01-01"})
+        EXPECT_FALSE(isoDateToDay(date)) << date;
+}
+
+// A record that cannot be read starts again rather than refusing for good.
+TEST(SignatureRecord, DamagedRecordStartsAgain) {
+    const SignatureRecord record{42, "2030-01-31", "2030-01-20", "bad signature"};
+    const SignatureRecord back = parseSignatureRecord(formatSignatureRecord(record));
+    EXPECT_TRUE(back.serial == 42 && back.expires == "2030-01-31" &&
+                back.refusedDay == "2030-01-20" && back.refusedReason == "bad signature");
+    for (const char* damaged : {"", "serial=\n", "serial=abc\nexpires=2030-01-31\n", "serial=-5\n",
+                                "expires=2030-01-31\n", "\x01\x02\xff"}) {
+        const SignatureRecord r = parseSignatureRecord(damaged);
+        EXPECT_TRUE(r.serial == 0 && r.expires.empty()) << damaged;
+    }
+}
