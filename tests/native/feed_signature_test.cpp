@@ -138,30 +138,25 @@ TEST(PublicKeyPem, OnlyP256SubjectPublicKeyInfo) {
     EXPECT_EQ(key->id, "8c0818ae6d221113");
     EXPECT_EQ(publicKeyPem(key->point), kP256Pem);  // the tool writes what OpenSSL writes
     EXPECT_TRUE(readPublicKeyPem(withCrLf(kP256Pem)));
-    const char* refused[] = {
-        "",
-        // P-384
-        "-----BEGIN PUBLIC KEY-----\n"
-        "MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAEB8L6GrCDw5GYYuf08zBmge46JF+COS9S\n"
-        "AzbUUmybIDZHqdgDt647Ra6RNRL1hrim6EFsTH/ALiWuIIAz8cdnyMj/14Zv6Xoe\n"
-        "/VF57tj4koRNk5W8chUCsn8UD0Gjb75B\n"
-        "-----END PUBLIC KEY-----\n",
-        // the same P-256 key, compressed
-        "-----BEGIN PUBLIC KEY-----\n"
-        "MDkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDIgACjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
-        "Id77uyAF4y6DK8Y=\n"
-        "-----END PUBLIC KEY-----\n",
-        // cut short
-        "-----BEGIN PUBLIC KEY-----\n"
-        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
-        "-----END PUBLIC KEY-----\n",
-        // a private key file given by mistake
-        "-----BEGIN PRIVATE KEY-----\n"
-        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
-        "Id77uyAF4y6DK8ZTY66VfhJHuCEaHac7puI3WPO9dNWa2XKnjs8ok0w5lA==\n"
-        "-----END PRIVATE KEY-----\n",
+    auto armour = [](std::string_view label, std::string_view base64) {
+        return "-----BEGIN " + std::string(label) + "-----\n" + std::string(base64) + "-----END " +
+               std::string(label) + "-----\n";
     };
-    for (const char* pem : refused) EXPECT_FALSE(readPublicKeyPem(pem)) << pem;
+    const std::string_view lines = std::string_view(kP256Pem).substr(27, 126);
+    const std::string refused[] = {
+        "",
+        armour("PUBLIC KEY",  // P-384
+               "MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAEB8L6GrCDw5GYYuf08zBmge46JF+COS9S\n"
+               "AzbUUmybIDZHqdgDt647Ra6RNRL1hrim6EFsTH/ALiWuIIAz8cdnyMj/14Zv6Xoe\n"
+               "/VF57tj4koRNk5W8chUCsn8UD0Gjb75B\n"),
+        armour("PUBLIC KEY",  // the same P-256 key, compressed
+               "MDkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDIgACjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
+               "Id77uyAF4y6DK8Y=\n"),
+        armour("PUBLIC KEY", lines.substr(0, 65)),  // cut short
+        armour("PRIVATE KEY", lines),               // a private key file given by mistake
+    };
+    EXPECT_EQ(armour("PUBLIC KEY", lines), kP256Pem);
+    for (const std::string& pem : refused) EXPECT_FALSE(readPublicKeyPem(pem)) << pem;
 }
 
 TEST(SignatureDates, RealDaysOnly) {
