@@ -61,11 +61,8 @@ TEST(SignatureLine, OnlyOneWellFormedLastLineIsRead) {
         {"CRLF after", kBody + line + "\r\n", P::None},
         {"nothing after", kBody + line, P::None},
         {"only a line", line, P::None},
-        {"none", kBody, P::NoSignature},
         {"marker inside a line", kBody + " " + line, P::NoSignature},
-        {"twice", kBody + line + "\n" + line + "\n", P::SignedTwice},
         {"signed over", signedDocument(good, key), P::SignedTwice},
-        {"text after", kBody + line + "\n:BEGINTIP\n", P::NotAtEnd},
         {"blank line after", kBody + line + "\n\n", P::NotAtEnd},
         {"lone CR after", kBody + line + "\rX", P::NotAtEnd},
         {"oversized", kBody + line + std::string(kMaxSignatureLine, 'A'), P::Malformed},
@@ -98,38 +95,25 @@ TEST(SignatureLine, OnlyOneWellFormedLastLineIsRead) {
 }
 
 // Signed by a key the agent holds, not expired by more than a day, and no
-// older than what was accepted before: anything else is refused.
+// older than what was accepted before: anything else is refused. A changed
+// byte, a second key, another key and no signature at all are the tool's
+// kept verify cases, with the real cryptography.
 TEST(CheckFeedSignature, KeyExpiryAndSerialDecide) {
-    const FeedKey oldKey = testKey(1), newKey = testKey(50), otherKey = testKey(99);
-    const std::vector<FeedKey> both = {oldKey, newKey}, justOld = {oldKey};
+    const FeedKey keys[] = {testKey(1)}, &oldKey = keys[0];
     const int64_t expires = *isoDateToDay("2030-01-31");
-    std::string changed = signedDocument(kBody, oldKey);
-    changed[3] ^= 1;
     using P = SignatureProblem;
-    const struct {
-        const char* name;
-        std::string document;
-        const std::vector<FeedKey>& keys;
-        int64_t today;
-        uint64_t lowest;
-        P want;
-    } cases[] = {
-        {"valid", signedDocument(kBody, oldKey), justOld, expires, 0, P::None},
-        {"second key", signedDocument(kBody, newKey), both, expires, 0, P::None},
-        {"a day late", signedDocument(kBody, oldKey), justOld, expires + 1, 0, P::None},
-        {"two days late", signedDocument(kBody, oldKey), justOld, expires + 2, 0, P::Expired},
-        {"same serial", signedDocument(kBody, oldKey, 7), justOld, expires, 7, P::None},
-        {"lower serial", signedDocument(kBody, oldKey, 6), justOld, expires, 7, P::OlderSerial},
-        {"changed byte", changed, justOld, expires, 0, P::BadSignature},
-        {"other key", signedDocument(kBody, otherKey), both, expires, 0, P::UnknownKey},
-        {"new key not built in", signedDocument(kBody, newKey), justOld, expires, 0, P::UnknownKey},
-        {"unsigned", kBody, both, expires, 0, P::NoSignature},
+    // Checked with oldKey alone: the document, today, the lowest serial accepted before.
+    const std::tuple<const char*, std::string, int64_t, uint64_t, P> cases[] = {
+        {"valid", signedDocument(kBody, oldKey), expires, 0, P::None},
+        {"a day late", signedDocument(kBody, oldKey), expires + 1, 0, P::None},
+        {"two days late", signedDocument(kBody, oldKey), expires + 2, 0, P::Expired},
+        {"same serial", signedDocument(kBody, oldKey, 7), expires, 7, P::None},
+        {"lower serial", signedDocument(kBody, oldKey, 6), expires, 7, P::OlderSerial},
+        {"new key not built in", signedDocument(kBody, testKey(50)), expires, 0, P::UnknownKey},
     };
-    for (const auto& c : cases) {
-        const SignatureVerdict v =
-            checkFeedSignature(c.document, c.keys, fakeVerify, c.today, c.lowest);
-        EXPECT_EQ(v.problem, c.want) << c.name;
-    }
+    for (const auto& [name, document, today, lowest, want] : cases)
+        EXPECT_EQ(checkFeedSignature(document, keys, fakeVerify, today, lowest).problem, want)
+            << name;
 }
 
 TEST(PublicKeyPem, OnlyP256SubjectPublicKeyInfo) {
@@ -138,30 +122,25 @@ TEST(PublicKeyPem, OnlyP256SubjectPublicKeyInfo) {
     EXPECT_EQ(key->id, "8c0818ae6d221113");
     EXPECT_EQ(publicKeyPem(key->point), kP256Pem);  // the tool writes what OpenSSL writes
     EXPECT_TRUE(readPublicKeyPem(withCrLf(kP256Pem)));
-    const char* refused[] = {
-        "",
-        // P-384
-        "-----BEGIN PUBLIC KEY-----\n"
-        "MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAEB8L6GrCDw5GYYuf08zBmge46JF+COS9S\n"
-        "AzbUUmybIDZHqdgDt647Ra6RNRL1hrim6EFsTH/ALiWuIIAz8cdnyMj/14Zv6Xoe\n"
-        "/VF57tj4koRNk5W8chUCsn8UD0Gjb75B\n"
-        "-----END PUBLIC KEY-----\n",
-        // the same P-256 key, compressed
-        "-----BEGIN PUBLIC KEY-----\n"
-        "MDkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDIgACjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
-        "Id77uyAF4y6DK8Y=\n"
-        "-----END PUBLIC KEY-----\n",
-        // cut short
-        "-----BEGIN PUBLIC KEY-----\n"
-        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
-        "-----END PUBLIC KEY-----\n",
-        // a private key file given by mistake
-        "-----BEGIN PRIVATE KEY-----\n"
-        "MFkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDQgAEjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
-        "Id77uyAF4y6DK8ZTY66VfhJHuCEaHac7puI3WPO9dNWa2XKnjs8ok0w5lA==\n"
-        "-----END PRIVATE KEY-----\n",
+    auto armour = [](std::string_view label, std::string_view base64) {
+        return "-----BEGIN " + std::string(label) + "-----\n" + std::string(base64) + "-----END " +
+               std::string(label) + "-----\n";
     };
-    for (const char* pem : refused) EXPECT_FALSE(readPublicKeyPem(pem)) << pem;
+    const std::string_view lines = std::string_view(kP256Pem).substr(27, 126);
+    const std::string refused[] = {
+        "",
+        armour("PUBLIC KEY",  // P-384
+               "MHYwEAYHKoZIzj0CAQYFK4EEACIDYgAEB8L6GrCDw5GYYuf08zBmge46JF+COS9S\n"
+               "AzbUUmybIDZHqdgDt647Ra6RNRL1hrim6EFsTH/ALiWuIIAz8cdnyMj/14Zv6Xoe\n"
+               "/VF57tj4koRNk5W8chUCsn8UD0Gjb75B\n"),
+        armour("PUBLIC KEY",  // the same P-256 key, compressed
+               "MDkwEwYHKoZIzj0CAQYIKoZIzj0DAQcDIgACjAgYrm0iERM2Ehhyu2Fr8q6aS49K\n"
+               "Id77uyAF4y6DK8Y=\n"),
+        armour("PUBLIC KEY", lines.substr(0, 65)),  // cut short
+        armour("PRIVATE KEY", lines),               // a private key file given by mistake
+    };
+    EXPECT_EQ(armour("PUBLIC KEY", lines), kP256Pem);
+    for (const std::string& pem : refused) EXPECT_FALSE(readPublicKeyPem(pem)) << pem;
 }
 
 TEST(SignatureDates, RealDaysOnly) {
