@@ -1,5 +1,5 @@
-// The checks a reply passes before its body is read, the server name, and the
-// kept copy of the update document with the conditional request it allows.
+// The server name, a reply's checks before its body is read, and the kept copy
+// of the update document with the conditional request it allows.
 #include <gtest/gtest.h>
 
 #include <tuple>
@@ -43,21 +43,15 @@ TEST(RedirectPath, StaysOnTheSameSchemeHostAndPort) {
         {plain, "http://host:8080?q", "/?q"},
         {secure, "https://host/x", "/x"},
         {secure, "https://host:443/x", "/x"},
-        {plain, "http://host:8081/x", std::nullopt},
-        {plain, "http://host/x", std::nullopt},
-        {plain, "http://evil:8080/x", std::nullopt},
-        {plain, "http://host:8080@evil:8080/x", std::nullopt},
-        {plain, "https://host:8080/x", std::nullopt},
-        {secure, "http://host/x", std::nullopt},
-        {secure, "http://host:443/x", std::nullopt},
-        {plain, "//host:8080/x", std::nullopt},
-        {plain, "other.txt", std::nullopt},
-        {plain, "", std::nullopt},
-        {plain, "/a b", std::nullopt},
-        {plain, "ftp://host:8080/x", std::nullopt},
     };
     for (const auto& [from, location, want] : cases)
         EXPECT_EQ(redirectPath(from, location), want) << location;
+    for (const char* location : {"http://host:8081/x", "http://host/x", "http://evil:8080/x",
+                                 "http://host:8080@evil:8080/x", "https://host:8080/x",
+                                 "//host:8080/x", "other.txt", "", "/a b", "ftp://host:8080/x"})
+        EXPECT_FALSE(redirectPath(plain, location)) << location;
+    for (const char* location : {"http://host/x", "http://host:443/x"})
+        EXPECT_FALSE(redirectPath(secure, location)) << location;
 }
 
 // Anything but a plain decimal up to 64 MiB would be a wrong or huge allocation.
@@ -81,9 +75,8 @@ TEST(KeptDocument, ReadsBackWhatWasKeptAndRefusesDamage) {
     for (const KeptDocument& kept : copies) {
         auto back = parseKeptDocument(formatKeptDocument(kept));
         ASSERT_TRUE(back) << kept.etag;
-        EXPECT_TRUE(back->text == kept.text && back->etag == kept.etag &&
-                    back->lastModified == kept.lastModified)
-            << kept.etag;
+        EXPECT_EQ(std::tie(back->text, back->etag, back->lastModified),
+                  std::tie(kept.text, kept.etag, kept.lastModified));
     }
 
     const std::string good = formatKeptDocument(copies[1]);
